@@ -3,83 +3,45 @@
 
 #include <GLFW/glfw3.h>
 
+namespace {
+
+struct KeyPair {
+  int glfwKey, code;
+};
+
+// The keys outside the runs of digits, letters, function keys and keypad
+// digits that TransKey maps by offset.
+constexpr KeyPair kSingleKeys[] = {
+    {GLFW_KEY_SPACE, 32},          {GLFW_KEY_APOSTROPHE, 222},
+    {GLFW_KEY_COMMA, 188},         {GLFW_KEY_MINUS, 189},
+    {GLFW_KEY_PERIOD, 190},        {GLFW_KEY_SLASH, 191},
+    {GLFW_KEY_SEMICOLON, 186},     {GLFW_KEY_EQUAL, 187},
+    {GLFW_KEY_LEFT_BRACKET, 219},  {GLFW_KEY_BACKSLASH, 220},
+    {GLFW_KEY_RIGHT_BRACKET, 221}, {GLFW_KEY_GRAVE_ACCENT, 192},
+    {GLFW_KEY_ESCAPE, 27},         {GLFW_KEY_UP, 38},
+    {GLFW_KEY_DOWN, 40},           {GLFW_KEY_LEFT, 37},
+    {GLFW_KEY_RIGHT, 39},          {GLFW_KEY_LEFT_SHIFT, 16},
+    {GLFW_KEY_RIGHT_SHIFT, 16},    {GLFW_KEY_LEFT_CONTROL, 17},
+    {GLFW_KEY_RIGHT_CONTROL, 17},  {GLFW_KEY_TAB, 9},
+    {GLFW_KEY_ENTER, 13},          {GLFW_KEY_BACKSPACE, 8},
+    {GLFW_KEY_INSERT, 45},         {GLFW_KEY_DELETE, 46},
+    {GLFW_KEY_PAGE_UP, 33},        {GLFW_KEY_PAGE_DOWN, 34},
+    {GLFW_KEY_HOME, 36},           {GLFW_KEY_END, 35},
+    {GLFW_KEY_KP_DIVIDE, 111},     {GLFW_KEY_KP_MULTIPLY, 106},
+    {GLFW_KEY_KP_SUBTRACT, 109},   {GLFW_KEY_KP_ADD, 107},
+    {GLFW_KEY_KP_DECIMAL, 110},
+};
+
+} // namespace
+
 int TransKey(int glfwKey) {
   if (glfwKey >= GLFW_KEY_0 && glfwKey <= GLFW_KEY_9) return glfwKey;
   if (glfwKey >= GLFW_KEY_A && glfwKey <= GLFW_KEY_Z) return glfwKey;
   if (glfwKey >= GLFW_KEY_F1 && glfwKey <= GLFW_KEY_F12) return 112 + (glfwKey - GLFW_KEY_F1);
   if (glfwKey >= GLFW_KEY_KP_0 && glfwKey <= GLFW_KEY_KP_9) return 96 + (glfwKey - GLFW_KEY_KP_0);
-  switch (glfwKey) {
-  case GLFW_KEY_SPACE:
-    return 32;
-  case GLFW_KEY_APOSTROPHE:
-    return 222;
-  case GLFW_KEY_COMMA:
-    return 188;
-  case GLFW_KEY_MINUS:
-    return 189;
-  case GLFW_KEY_PERIOD:
-    return 190;
-  case GLFW_KEY_SLASH:
-    return 191;
-  case GLFW_KEY_SEMICOLON:
-    return 186;
-  case GLFW_KEY_EQUAL:
-    return 187;
-  case GLFW_KEY_LEFT_BRACKET:
-    return 219;
-  case GLFW_KEY_BACKSLASH:
-    return 220;
-  case GLFW_KEY_RIGHT_BRACKET:
-    return 221;
-  case GLFW_KEY_GRAVE_ACCENT:
-    return 192;
-  case GLFW_KEY_ESCAPE:
-    return 27;
-  case GLFW_KEY_UP:
-    return 38;
-  case GLFW_KEY_DOWN:
-    return 40;
-  case GLFW_KEY_LEFT:
-    return 37;
-  case GLFW_KEY_RIGHT:
-    return 39;
-  case GLFW_KEY_LEFT_SHIFT:
-  case GLFW_KEY_RIGHT_SHIFT:
-    return 16;
-  case GLFW_KEY_LEFT_CONTROL:
-  case GLFW_KEY_RIGHT_CONTROL:
-    return 17;
-  case GLFW_KEY_TAB:
-    return 9;
-  case GLFW_KEY_ENTER:
-    return 13;
-  case GLFW_KEY_BACKSPACE:
-    return 8;
-  case GLFW_KEY_INSERT:
-    return 45;
-  case GLFW_KEY_DELETE:
-    return 46;
-  case GLFW_KEY_PAGE_UP:
-    return 33;
-  case GLFW_KEY_PAGE_DOWN:
-    return 34;
-  case GLFW_KEY_HOME:
-    return 36;
-  case GLFW_KEY_END:
-    return 35;
-  case GLFW_KEY_KP_DIVIDE:
-    return 111;
-  case GLFW_KEY_KP_MULTIPLY:
-    return 106;
-  case GLFW_KEY_KP_SUBTRACT:
-    return 109;
-  case GLFW_KEY_KP_ADD:
-    return 107;
-  case GLFW_KEY_KP_DECIMAL:
-    return 110;
-  default:
-    return 0;
-  }
+  for (const KeyPair &pair : kSingleKeys)
+    if (pair.glfwKey == glfwKey) return pair.code;
+  return 0;
 }
 
 int KeyToChar(int key) {
